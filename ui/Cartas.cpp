@@ -23,7 +23,7 @@ TLecturaForm::TLecturaForm(QWidget* owner)
           return over ? centredOverOwner(over->window()->frameGeometry(), outer) : frameGeometry().topLeft();
       }) {
     ui_->setupUi(this);
-    showDecodeFailuresOf(this);
+    reportDecodeFailuresOf(this, &showErrorMessage);
     slots_ = exactly<kNumElegidas>(Slot{ui_->Image23, ui_->StaticText3, ui_->StaticText2, ui_->StaticText1},
               Slot{ui_->Image24, ui_->StaticText6, ui_->StaticText4, ui_->StaticText5},
               Slot{ui_->Image25, ui_->StaticText9, ui_->StaticText7, ui_->StaticText8},

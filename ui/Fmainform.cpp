@@ -35,7 +35,7 @@ TMainForm::TMainForm(QWidget* parent)
           return desktop ? centredOnDesktop(desktop->virtualSize(), outer) : frameGeometry().topLeft();
       }) {
     ui_->setupUi(this);
-    showDecodeFailuresOf(this);
+    reportDecodeFailuresOf(this, &showErrorMessage);
     cardImages_ = exactly<kNumCartas>(ui_->Image2,  ui_->Image3,  ui_->Image4,  ui_->Image5,  ui_->Image6,  ui_->Image7,
                    ui_->Image8,  ui_->Image9,  ui_->Image10, ui_->Image11, ui_->Image12, ui_->Image13,
                    ui_->Image14, ui_->Image15, ui_->Image16, ui_->Image17, ui_->Image18, ui_->Image19,

@@ -5,7 +5,6 @@
 
 #include "AppInfo.h"
 #include "Desktop.h"
-#include "PictureBox.h"
 
 namespace miravane {
 namespace {
@@ -46,11 +45,6 @@ void showErrorMessage(const QString& text) { showBox(QMessageBox::Critical, with
 QString withFullStop(const QString& text) {
     if (text.isEmpty() || text.back() <= QLatin1Char('.')) return text;
     return text + QLatin1Char('.');
-}
-
-void showDecodeFailuresOf(QWidget* window) {
-    for (PictureBox* picture : window->findChildren<PictureBox*>())
-        QObject::connect(picture, &PictureBox::decodeFailed, window, &showErrorMessage);
 }
 
 }  // namespace miravane

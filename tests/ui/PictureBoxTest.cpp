@@ -111,7 +111,7 @@ TEST_F(Pictures, AboveOneDevicePixelPerPixelTheArtAtTwiceTheSizeIsDrawnNotTheSma
 
 TEST_F(Pictures, ADamagedPictureIsReportedOnceAndDrawsAsEmpty) {
     const QByteArray whole = JpegPicture::fromResource(":/cards/back.jpg").stream();
-    showDecodeFailuresOf(&parent);  // as the windows do
+    reportDecodeFailuresOf(&parent, &showErrorMessage);  // as the windows do
     showParent();
     const QImage before = shown.grab().toImage();
 
@@ -161,7 +161,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->inherits("QTipLabel")) return false;
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->windowType() != Qt::ToolTip) return false;
         if (event->type() == QEvent::Show && shownAt < 0) {
             shownAt = now();
             hidePause.start();  // the control starts its own as the hint shows

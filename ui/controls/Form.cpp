@@ -27,7 +27,7 @@ void WindowDesign::setFontColor(SystemColor::Name color) { colourText(window_, f
 
 // Before the window is first measured or drawn: its fonts in the installed family, and its
 // auto-sized texts fitted to their text in them.
-void WindowDesign::settle(QEvent* event) {
+void WindowDesign::fitToInstalledFonts(QEvent* event) {
     if (event->type() != QEvent::Polish || !window_->isWindow()) return;
     nameInstalledFonts(window_);
     for (StaticText* text : window_->findChildren<StaticText*>()) text->fitToText();
@@ -36,14 +36,14 @@ void WindowDesign::settle(QEvent* event) {
 Form::Form(QWidget* parent) : QWidget(parent), WindowDesign(this) { installAccessibility(); }
 
 bool Form::event(QEvent* event) {
-    settle(event);
+    fitToInstalledFonts(event);
     return QWidget::event(event);
 }
 
 DialogForm::DialogForm(QWidget* parent) : QDialog(parent), WindowDesign(this) {}
 
 bool DialogForm::event(QEvent* event) {
-    settle(event);
+    fitToInstalledFonts(event);
     return QDialog::event(event);
 }
 

@@ -35,8 +35,9 @@ public:
 
 protected:
     explicit WindowDesign(QWidget* window) : window_(window) {}
-    // From the window's event(): acts on its first polish.
-    void settle(QEvent* event);
+    // From the window's event(): at its first polish, before it is first measured or drawn,
+    // names its fonts by the installed family and fits its auto-sized texts to them.
+    void fitToInstalledFonts(QEvent* event);
 
 private:
     QWidget* window_;

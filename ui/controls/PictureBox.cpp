@@ -158,10 +158,15 @@ void PictureBox::showHint() {
 void PictureBox::hideHint() {
     hintHideTimer_.stop();
     if (!QToolTip::isVisible()) return;
-    // QToolTip::hideText() fades the hint out over a further 300 ms; the hint's own window
-    // goes at once.
+    // QToolTip::hideText() keeps the hint up for a further 300 ms; the hint's own window goes
+    // at once.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible()) window->hide();
+        if (window->windowType() == Qt::ToolTip && window->isVisible()) window->hide();
+}
+
+void reportDecodeFailuresOf(QWidget* window, void (*report)(const QString& why)) {
+    for (PictureBox* picture : window->findChildren<PictureBox*>())
+        QObject::connect(picture, &PictureBox::decodeFailed, window, report);
 }
 
 }  // namespace miravane

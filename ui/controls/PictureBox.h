@@ -86,4 +86,8 @@ private:
     QTimer hintHideTimer_;
 };
 
+// Every picture of the window that cannot be decoded is reported to `report`, once, after the
+// paint that found it: the windows show it in the error box, as any other failure.
+void reportDecodeFailuresOf(QWidget* window, void (*report)(const QString& why));
+
 }  // namespace miravane
