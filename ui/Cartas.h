@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Carta.h"
-#include "Desktop.h"
+#include "Placement.h"
 #include "FontPreparation.h"
 #include "Form.h"
 

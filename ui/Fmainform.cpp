@@ -80,7 +80,7 @@ void TMainForm::elegir(QObject* sender) {
     const auto p = static_cast<std::size_t>(found - cardImages_.begin());
 
     if (seleccionada_[p]) {
-        showMessage(QStringLiteral("The card is already selected, please, choose another one"));
+        showMessage(QStringLiteral("The card is already selected, please, choose another one"), this);
         return;
     }
     seleccionada_[p] = 1;

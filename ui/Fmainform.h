@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Carta.h"
-#include "Desktop.h"
+#include "Placement.h"
 #include "Form.h"
 
 namespace Ui {

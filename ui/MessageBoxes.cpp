@@ -1,10 +1,11 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "AppInfo.h"
-#include "Desktop.h"
+#include "Placement.h"
 
 namespace miravane {
 namespace {
@@ -28,9 +29,11 @@ private:
     }};
 };
 
-void showBox(QMessageBox::Icon icon, const QString& text) {
-    // No parent: the box blocks every window of the program.
-    CentredMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok);
+void showBox(QMessageBox::Icon icon, const QString& text, QWidget* owner) {
+    // Modal to the whole program, as exec() makes it; owned, so that no click on the owner
+    // puts the box behind it.
+    CentredMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok,
+                          owner ? owner : QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -38,9 +41,9 @@ void showBox(QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void showMessage(const QString& text) { showBox(QMessageBox::NoIcon, text); }
+void showMessage(const QString& text, QWidget* owner) { showBox(QMessageBox::NoIcon, text, owner); }
 
-void showErrorMessage(const QString& text) { showBox(QMessageBox::Critical, withFullStop(text)); }
+void showErrorMessage(const QString& text) { showBox(QMessageBox::Critical, withFullStop(text), nullptr); }
 
 QString withFullStop(const QString& text) {
     if (text.isEmpty() || text.back() <= QLatin1Char('.')) return text;

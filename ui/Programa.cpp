@@ -8,7 +8,7 @@
 
 #include "Application.h"
 #include "Bitmap16.h"
-#include "Desktop.h"
+#include "Toolkit.h"
 #include "Fmainform.h"
 
 namespace miravane {

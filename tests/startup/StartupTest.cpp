@@ -8,7 +8,7 @@
 
 #include "Fmainform.h"
 #include "Modal.h"
-#include "Desktop.h"
+#include "Toolkit.h"
 #include "Programa.h"
 
 namespace miravane {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Desktop.h"
+#include "Placement.h"
 
 namespace miravane {
 namespace {

@@ -1,68 +1,67 @@
+#include "Placement.h"
+
 #include <algorithm>
+#include <chrono>
 
-#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-#include "Desktop.h"
 #include "FrameExtents.h"
+#include "MotifHints.h"
 
 namespace miravane {
 namespace {
 
+// Window managers that answer a frame-extents request do so within a millisecond or two, and
+// within tens on a loaded machine; one that has not answered by then is not waited for.
+constexpr std::chrono::milliseconds kFrameAnswerPatience{50};
+// How long after showing, at most, a window is moved into place once its frame is known.
+constexpr std::chrono::seconds kPlacingDeadline{3};
+
 int centred(int space, int extent, int origin) { return std::max(0, origin + (space - extent) / 2); }
 
-// Whether the window manager has been seen putting a window's frame, rather than the window,
-// where the window asked to be (it reads the position with north-west gravity whatever the window
-// says). The later windows ask accordingly.
-bool windowManagerPutsTheFrameThere = false;
-
-QPoint topLeft(const QMargins& frame) { return {frame.left(), frame.top()}; }
-
-
-// Where a window asks to be put so that the window manager puts its frame's top-left corner at
-// `outerTopLeft`: inside the frame, or (where the window manager is known to put the frame where
-// the window asks to be) at the corner itself.
-QPoint requestedPosition(QPoint outerTopLeft, const QMargins& frame, bool asksForTheFrame) {
-    return asksForTheFrame ? outerTopLeft : outerTopLeft + topLeft(frame);
+// The frame's top-left corner goes there: the toolkit asks for a position that includes the
+// frame (north-west gravity, ICCCM 4.1.2.3), which it keeps when it maps the window only if the
+// widget and its native window agree on its place and size.
+void placeOuterBeforeMapping(QWidget* window, QPoint outerTopLeft) {
+    QWindow* handle = window->windowHandle();
+    window->move(outerTopLeft);
+    handle->resize(window->size());
+    handle->setFramePosition(outerTopLeft);
 }
 
-// Without a window manager there is no frame and the window is placed by its own size. With one,
-// the window is placed by the frame the window manager announces or the program expects before
-// mapping, and moved once, as soon as the real frame is known after mapping, if that frame or
-// the window manager's reading of the position put it anywhere else.
-void placeByOuterSize(QWidget* window, const FirstShowPlacement::Where& where) {
-    const ExpectedFrame expected = frameBeforeMapping(window);
-    if (!expected.windowManager) {
-        window->move(where(window->frameGeometry().size()));
-        return;
+// The program's windows all ask for the same frame, so the owner's is the best guess for a
+// window whose window manager did not say.
+QMargins ownersFrame(const QWidget* window) {
+    const QWidget* owner = window->parentWidget();
+    const QWindow* handle = owner ? owner->window()->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Once the window is framed, moves it once to where the frame really drawn puts it, if that
+// is anywhere else, and watches no more; nor after the deadline. A window is never moved a
+// second time, so one the user has moved stays where they put it.
+class MoveOnceFramed : public QObject {
+public:
+    MoveOnceFramed(QWidget* window, FirstShowPlacement::Where where) : QObject(window), where_(std::move(where)) {
+        QObject* watch = watchFraming(window, [this, window] { placeIfFramed(window); });
+        if (watch) watch->setParent(this);  // goes with this, and with it every call still queued
+        else deleteLater();
+        QTimer::singleShot(kPlacingDeadline, this, &QObject::deleteLater);
     }
-    // The client rectangle, stated as such: the window manager puts the frame around it.
-    const QSize size = window->size();
-    const QPoint asked =
-        requestedPosition(where(size.grownBy(expected.frame)), expected.frame, windowManagerPutsTheFrameThere);
-    window->setGeometry(QRect(asked, size));
-    // Not known before mapping, the frame is known only once the window is up, where it would be
-    // without one: it is moved then, and not painted before, so that the first the user sees of
-    // it is in its place.
-    if (!expected.known) holdFirstPaint(window);
 
-    // The size the window has now, not the one the toolkit reports later: that one can be an echo
-    // of a size the window had before (a message box is shown at a default size first).
-    whenFramed(window, [window, where, size, asked](QMargins frame, QPoint at) {
-        if (!frame.isNull() && at == asked + topLeft(frame)) windowManagerPutsTheFrameThere = true;
-        if (!frame.isNull() && at == asked) windowManagerPutsTheFrameThere = false;
-        // Window managers read the move of a mapped window as the window's own position (Window
-        // Maker to within its border's pixel), so the window asks to go inside its frame.
-        const QPoint wanted = requestedPosition(where(size.grownBy(frame)), frame, false);
-        const auto placed = [window = QPointer(window)] {
-            if (window) releaseFirstPaint(window);
-        };
-        if (at != wanted)
-            moveFramedWindow(window, wanted, placed);
-        else
-            placed();
-    });
-}
+private:
+    void placeIfFramed(QWidget* window) {
+        const auto framed = framedNow(window);
+        if (!framed) return;
+        const QPoint wanted = where_(window->size().grownBy(framed->frame));
+        if (framed->outerTopLeft != wanted) window->windowHandle()->setFramePosition(wanted);
+        deleteLater();
+    }
+
+    FirstShowPlacement::Where where_;
+};
 
 }  // namespace
 
@@ -76,10 +75,15 @@ QPoint centredOverOwner(const QRect& ownerOuter, QSize outer) {
 }
 
 void FirstShowPlacement::onShow(QWidget* window) {
-    if (placed_) return;
+    if (placed_ || !window->windowHandle()) return;
     placed_ = true;
     requestFixedDialogFrame(window);
-    placeByOuterSize(window, where_);
+    const FrameAnswer answer = askFrameBeforeMapping(window, kFrameAnswerPatience);
+    const QMargins frame = answer.frame    ? *answer.frame
+                           : answer.windowManager ? ownersFrame(window)
+                                                  : window->windowHandle()->frameMargins();
+    placeOuterBeforeMapping(window, where_(window->size().grownBy(frame)));
+    if (answer.windowManager) new MoveOnceFramed(window, where_);
 }
 
 }  // namespace miravane

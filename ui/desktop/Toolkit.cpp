@@ -9,9 +9,13 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "Desktop.h"
 #include "SessionBus.h"
 #include "TextEncoding.h"
+#include "Toolkit.h"
+
+#if MIRAVANE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace miravane {
 namespace {
@@ -30,29 +34,17 @@ void writeHeldMessages() {
                           message.text);
 }
 
-// The toolkit's words for a platform plugin it found but could not start: it could not open
-// its display. (A plugin it could not find at all has words of its own.)
-bool displayCouldNotBeOpened() {
-    for (const HeldMessage& message : *held)
-        if (message.text.contains(QLatin1String("even though it was found"))) return true;
-    return false;
-}
-
 // A fatal message here means the toolkit cannot start, and would abort the process (a core
-// dump) once it has said so. Where it could not open a display, one line says which display it
-// tried; otherwise its own words say why (which platform plugin is missing, which there are).
+// dump) once it has said so: its own words say why (which platform plugin is missing, which
+// there are), and the program ends.
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
         held->push_back({type, QByteArray(context.category ? context.category : ""), text});
         return;
     }
     qInstallMessageHandler(nullptr);
-    if (displayCouldNotBeOpened()) {
-        std::fputs((noDisplayMessage() + "\n").c_str(), stderr);
-    } else {
-        writeHeldMessages();
-        std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
-    }
+    writeHeldMessages();
+    std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
     std::_Exit(kCannotStartExitCode);
 }
@@ -81,6 +73,23 @@ std::string describe(const char* variable, const char* unsetMeaning) {
     return std::string(variable) + "=\"" + value + "\"";
 }
 
+// Whether the toolkit is to show the windows on a display (X11 or Wayland), as it does unless
+// QT_QPA_PLATFORM names another platform, and finds none to open. Told before the toolkit
+// starts, which would otherwise say so in words of its own that change between versions.
+bool noDisplayToOpen() {
+#if MIRAVANE_XCB
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool onADisplay = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+    if (!onADisplay || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return false;
+    xcb_connection_t* x11 = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(x11) == 0;
+    xcb_disconnect(x11);
+    return !opened;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::string noDisplayMessage() {
@@ -92,6 +101,10 @@ std::string noDisplayMessage() {
 }
 
 void startToolkit(const std::function<void()>& makeApplication) {
+    if (noDisplayToOpen()) {
+        std::fputs((noDisplayMessage() + "\n").c_str(), stderr);
+        std::exit(kCannotStartExitCode);
+    }
     const NoAutolaunchedSessionBus bus;
     const HeldToolkitMessages heldWhileStarting;
     makeApplication();
@@ -103,9 +116,15 @@ void startToolkit(const std::function<void()>& makeApplication) {
 }
 
 void endWhereTheToolkitMightHang(int exitCode) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's Wayland platform now and then deadlocks as it disconnects (its event thread waits
+    // for a read the main thread never makes); the program holds nothing its clean-up would save.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     std::fflush(nullptr);
     std::_Exit(exitCode);
+#else
+    (void)exitCode;
+#endif
 }
 
 }  // namespace miravane
