@@ -36,6 +36,7 @@ void showBox(QMessageBox::Icon icon, const QString& text, QWidget* owner) {
                           owner ? owner : QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    keepAboveWhatItBlocks(&box);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One whole reading on a native Wayland desktop: the program on the toolkit's Wayland platform
-# (no X server anywhere), under a headless sway. It starts, five picks open the reading, the
+# (no X server anywhere), under a headless sway. It starts, a second pick of a card is refused
+# in a box that a click on the table does not push under it, five picks open the reading, the
 # compositor's close closes it, the table is laid anew, and closing the main window ends the
 # program with exit code 0. The compositor places the windows itself, so where they land is not
 # checked here (the X runs check the formulas).
@@ -26,7 +27,10 @@ chmod 755 "$tmp"
 
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$tmp/home"
-printf 'output HEADLESS-1 resolution %sx%s\n' "$SCREEN_W" "$SCREEN_H" >"$tmp/sway.conf"
+# sway raises whatever is clicked, a dialog's owner included, and by default only marks a window
+# urgent when the program asks for it back: here it grants the request, as it does for a user
+# who sets focus_on_window_activation, so that the program's asking is seen.
+printf 'output HEADLESS-1 resolution %sx%s\nfocus_on_window_activation focus\n' "$SCREEN_W" "$SCREEN_H" >"$tmp/sway.conf"
 as_compositor_user=()
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$XDG_RUNTIME_DIR" "$tmp/home"
@@ -91,10 +95,39 @@ else
   fail "the table did not settle: cards $(cards_not_matching "$tmp/start.png" "$tmp/back.png" "$main_x" "$main_y") differ"
 fi
 
-# --- five picks, the reading, its close -----------------------------------------
+# --- a pick refused: the box stays above the table --------------------------------
+
+# focused TITLE: the compositor gives the window with that title the keyboard.
+focused() {
+  swaymsg -t get_tree | python3 -I -c '
+import json, sys
+def walk(node):
+    if node.get("pid") and node.get("focused"): sys.exit(0 if node.get("name") == sys.argv[1] else 1)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []): walk(child)
+    return None
+walk(json.load(sys.stdin))
+sys.exit(1)' "$1"
+}
+python3 -I "$here/../support/wl-pointer.py" "${SCREEN_W}x$SCREEN_H" "$(card_point 3)" "$(card_point 3)" || fail "could not click"
+find_box() { window "$BOX_TITLE" >/dev/null; }
+if wait_for 5 find_box; then
+  # A click on the table behind it must neither pick a card nor push the box under the table.
+  python3 -I "$here/../support/wl-pointer.py" "${SCREEN_W}x$SCREEN_H" "$(card_point 10)" || fail "could not click"
+  if wait_for 2 focused "$BOX_TITLE"; then
+    pass "a click on the table hands the keyboard back to the refusal box"
+  else
+    fail "a click on the table left the refusal box without the keyboard"
+  fi
+  close_window "$BOX_TITLE"
+  wait_for 5 window_gone "$BOX_TITLE" || fail "the refusal box did not close"
+else
+  fail "picking card 3 again opened no box"
+fi
+
+# --- four more picks, the reading, its close ----------------------------------------
 
 points=()
-for pos in 3 10 11 21 16; do points+=("$(card_point "$pos")"); done
+for pos in 10 11 21 16; do points+=("$(card_point "$pos")"); done
 python3 -I "$here/../support/wl-pointer.py" "${SCREEN_W}x$SCREEN_H" "${points[@]}" || fail "could not click"
 reading=
 find_reading() { reading=$(window "$READING_TITLE"); }

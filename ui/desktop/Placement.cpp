@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -72,6 +73,13 @@ QPoint centredOnDesktop(QSize desktop, QSize outer) {
 QPoint centredOverOwner(const QRect& ownerOuter, QSize outer) {
     return {centred(ownerOuter.width(), outer.width(), ownerOuter.left()),
             centred(ownerOuter.height(), outer.height(), ownerOuter.top())};
+}
+
+void keepAboveWhatItBlocks(QWidget* modalWindow) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, modalWindow, [modalWindow](QWindow* focused) {
+        if (!focused || !modalWindow->isVisible() || focused == modalWindow->windowHandle()) return;
+        modalWindow->activateWindow();
+    });
 }
 
 void FirstShowPlacement::onShow(QWidget* window) {

@@ -38,4 +38,10 @@ private:
     bool placed_ = false;
 };
 
+// While the modal window shows, a window it blocks that gets the focus (a click on it, where
+// the desktop lets one through) asks the desktop to activate the modal window again, which
+// raises it: not every Wayland compositor keeps a dialog above its owner by itself (sway
+// raises what is clicked, and grants the request as its focus_on_window_activation says).
+void keepAboveWhatItBlocks(QWidget* modalWindow);
+
 }  // namespace miravane
