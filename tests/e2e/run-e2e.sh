@@ -64,6 +64,38 @@ check_outer_at() {
   fi
 }
 
+# outermost WIN: the window's frame, the root's child that holds it (the window itself when
+# nothing frames it).
+outermost() {
+  local win=$1 parent
+  while parent=$(xwininfo -tree -id "$win" | awk '/Parent window id:/ { print $4 }') && [ "$parent" != "$root_id" ]; do
+    win=$parent
+  done
+  echo "$win"
+}
+
+# check_in_place_when_mapped NAME WIN: the window was already where it is when it was mapped:
+# the place its frame had then, and every place it took since (as the root's watcher saw them),
+# is where it is now.
+check_in_place_when_mapped() {
+  local frame places
+  frame=$(outermost "$2")
+  places=$(awk -v frame="$frame" '
+    /^(CreateNotify|MapNotify|ConfigureNotify) event/ { kind = $1; next }
+    kind && $0 ~ ("window " frame ",") {
+      if (match($0, /[(]-?[0-9]+,-?[0-9]+[)]/)) place = substr($0, RSTART, RLENGTH)
+      if (kind == "MapNotify") mapped = 1
+      if (mapped) print place
+    }
+    { kind = "" }' "$tmp/root-events" | sort -u | tr '\n' ' ')
+  read -r x y _ <<<"$(outer_geometry "$2")"
+  if [ -z "${places// /}" ] || [ "$places" = "($x,$y) " ]; then
+    pass "$1 was in its place as soon as it was mapped"
+  else
+    fail "$1 moved after it was mapped, through ${places% }"
+  fi
+}
+
 # check_fixed_frame NAME WIN: the window asks for the fixed dialog frame, in the Motif hints that
 # window managers read (functions: move and close; decorations: border, title and menu), and
 # under a window manager it can be neither resized nor maximised, and can be closed.
@@ -110,9 +142,12 @@ if [ -z "$window_manager" ]; then
   kill -KILL "${session_pids[-1]}"
   wm_gone() { ! xwininfo -id "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | awk '{ print $NF }')" >/dev/null 2>&1; }
   wait_for 5 wm_gone || fail "the crashed window manager's check window is still there"
-  stdbuf -oL xev -root -event substructure >"$tmp/root-events" 2>&1 &
-  track_process $!
 fi
+# The root's watcher sees every window the program maps and moves, and every request it sends
+# to the root.
+root_id=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+stdbuf -oL xev -root -event substructure >"$tmp/root-events" 2>&1 &
+track_process $!
 start_program env "${locale[@]}" "$prog"
 
 # Stops waiting early if the program has already ended.
@@ -156,6 +191,21 @@ if [ -n "$window_manager" ]; then
   else
     fail "the main window would leave the task bar: $state"
   fi
+fi
+
+# A window the user moves stays where they put it, even so soon after it first showed: the
+# main window, moved 40 right and 30 down, is still there a moment later. The reading is then
+# centred over it where it is.
+moved_to=$((main_x + 40)),$((main_y + 30))
+xdotool windowmove "$main_win" $((main_x + 40)) $((main_y + 30))
+main_moved() { read -r main_x main_y _ <<<"$(outer_geometry "$main_win")"; [ "$main_x,$main_y" = "$moved_to" ]; }
+wait_for 5 main_moved
+sleep 1.5
+read -r main_x main_y _ <<<"$(outer_geometry "$main_win")"
+if [ "$main_x,$main_y" = "$moved_to" ]; then
+  pass "the main window stays where it was moved to ($moved_to)"
+else
+  fail "the main window, moved to $moved_to, went back to $main_x,$main_y"
 fi
 
 # --- b. 22 face-down cards, all unselected ----------------------------------
@@ -228,6 +278,7 @@ fi
 read -r _ _ box_w box_h <<<"$(outer_geometry "$box_win")"
 check_outer_at "the message box, centred on the screen," "$box_win" \
   "$(centred "$screen_w" "$box_w" 0)" "$(centred "$screen_h" "$box_h" 0)"
+check_in_place_when_mapped "the message box" "$box_win"
 check_fixed_frame "the message box" "$box_win"
 
 xdotool windowfocus "$box_win" 2>/dev/null
@@ -283,6 +334,7 @@ fi
 read -r _ _ reading_w reading_h <<<"$(outer_geometry "$reading_win")"
 check_outer_at "the reading, centred over the main window," "$reading_win" \
   "$(centred "$main_w" "$reading_w" "$main_x")" "$(centred "$main_h" "$reading_h" "$main_y")"
+check_in_place_when_mapped "the reading" "$reading_win"
 check_fixed_frame "the reading" "$reading_win"
 
 xdotool windowfocus "$reading_win" 2>/dev/null
