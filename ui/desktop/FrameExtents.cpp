@@ -5,6 +5,7 @@
 #if MIRAVANE_XCB && QT_CONFIG(xcb)
 #include <poll.h>
 
+#include <array>
 #include <memory>
 
 #include <QAbstractNativeEventFilter>
@@ -21,11 +22,19 @@ constexpr char kFrameExtents[] = "_NET_FRAME_EXTENTS";
 // X pixels to the window's own, which differ on a scaled screen.
 int inWindowPixels(int pixels, const QWidget* widget) { return qRound(pixels / widget->devicePixelRatioF()); }
 
-std::optional<QMargins> announcedFrame(xcb_connection_t* connection, xcb_window_t window, const QWidget* widget) {
+// The frame in X pixels: left, right, top, bottom.
+std::optional<std::array<int, 4>> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const auto ltrb = x11::cardinals(connection, window, x11::atom(connection, kFrameExtents), XCB_ATOM_CARDINAL, 4);
     if (ltrb.size() != 4) return std::nullopt;
-    const auto logical = [widget](std::uint32_t pixels) { return inWindowPixels(static_cast<int>(pixels), widget); };
-    return QMargins(logical(ltrb[0]), logical(ltrb[2]), logical(ltrb[1]), logical(ltrb[3]));
+    return std::array<int, 4>{static_cast<int>(ltrb[0]), static_cast<int>(ltrb[1]), static_cast<int>(ltrb[2]),
+                              static_cast<int>(ltrb[3])};
+}
+
+// On a scaled screen a border can be less than one of the window's pixels: each side is rounded
+// so that the two together are, which keeps the outer size, the one the placing goes by, exact.
+QMargins inWindowPixels(const std::array<int, 4>& ltrb, const QWidget* widget) {
+    const int left = inWindowPixels(ltrb[0], widget), top = inWindowPixels(ltrb[2], widget);
+    return {left, top, inWindowPixels(ltrb[0] + ltrb[1], widget) - left, inWindowPixels(ltrb[2] + ltrb[3], widget) - top};
 }
 
 using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
@@ -51,7 +60,7 @@ std::optional<QMargins> awaitAnswer(xcb_connection_t* own, const x11::Window& x,
         while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{xcb_poll_for_event(own), &std::free}) {
             const auto& notice = *reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notice.window == x.id && notice.atom == extents)
-                return announcedFrame(own, x.id, widget);
+                if (const auto ltrb = frameExtents(own, x.id)) return inWindowPixels(*ltrb, widget);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count()) + 1) <= 0) return std::nullopt;
@@ -113,15 +122,15 @@ FrameAnswer askFrameBeforeMapping(QWidget* window, std::chrono::milliseconds pat
 std::optional<Framed> framedNow(QWidget* window) {
     const auto x = x11::windowOf(window);
     if (!x) return std::nullopt;
-    const auto frame = announcedFrame(x->connection, x->id, window);
-    if (!frame) return std::nullopt;
+    const auto ltrb = frameExtents(x->connection, x->id);
+    if (!ltrb) return std::nullopt;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at{
         xcb_translate_coordinates_reply(x->connection, xcb_translate_coordinates(x->connection, x->id, x->root, 0, 0),
                                         nullptr),
         &std::free};
     if (!at) return std::nullopt;
-    const QPoint inside(inWindowPixels(at->dst_x, window), inWindowPixels(at->dst_y, window));
-    return Framed{*frame, inside - QPoint(frame->left(), frame->top())};
+    const QPoint outer(inWindowPixels(at->dst_x - (*ltrb)[0], window), inWindowPixels(at->dst_y - (*ltrb)[2], window));
+    return Framed{inWindowPixels(*ltrb, window), outer};
 }
 
 QObject* watchFraming(QWidget* window, std::function<void()> changed) {
