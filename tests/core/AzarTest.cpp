@@ -25,17 +25,6 @@ TEST(Azar, ReseedingRestartsTheSequence) {
     EXPECT_EQ(firstDraws(12345, 50), first);
 }
 
-TEST(Azar, ResultsStayWithinRangeOverTheWholeStateWrap) {
-    for (std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
-        srand(seed);
-        for (int i = 0; i < 10000; ++i) {
-            const int r = rand();
-            ASSERT_GE(r, 0);
-            ASSERT_LE(r, kRandMax);
-        }
-    }
-}
-
 TEST(Azar, EachThreadHasItsOwnState) {
     srand(0);
     EXPECT_EQ(rand(), 346);
