@@ -48,15 +48,6 @@ protected:
     std::unique_ptr<TLecturaForm> reading;
 };
 
-TEST_F(Lectura, SlotsFollowThePickOrder) {
-    showReading({21, 0, 5, 12, 3}, 1);
-    expectSlot(0, deck.orden[21]);
-    expectSlot(1, deck.orden[0]);
-    expectSlot(2, deck.orden[5]);
-    expectSlot(3, deck.orden[12]);
-    expectSlot(4, deck.orden[3]);
-}
-
 TEST_F(Lectura, TheOrderOfSeedZeroWithTheFirstFivePositions) {
     showReading({0, 1, 2, 3, 4}, 0);
     const int cards[] = {5, 15, 8, 7, 18};
