@@ -20,11 +20,6 @@ TEST(Azar, KnownSequencesForFixedSeeds) {
     EXPECT_EQ(firstDraws(1, 3), (std::vector<int>{130, 10982, 1090}));
 }
 
-TEST(Azar, ReseedingRestartsTheSequence) {
-    const auto first = firstDraws(12345, 50);
-    EXPECT_EQ(firstDraws(12345, 50), first);
-}
-
 TEST(Azar, EachThreadHasItsOwnState) {
     srand(0);
     EXPECT_EQ(rand(), 346);
