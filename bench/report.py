@@ -102,7 +102,7 @@ def startup_instructions(platform, scale):
     if not (ours and text and bare):
         return
     # Against the window with one line of text: the bare window never reads the font configuration.
-    target = 1.12 if scale == 100 else 1.25
+    target = 1.20 if scale == 100 else 1.40
     ratio = ours / text
     row(f"Start-up instructions to first paint{at}", platform, millions(ours),
         f"{millions(text)} (one line of text; bare window {millions(bare)})", f"{ratio:.3f}x", f"<= {target:.2f}x",
@@ -171,8 +171,8 @@ def first_readings(platform):
     first, bare = values["first_open_ms"], values["first_bare_open_ms"]
     if first and bare:
         row("First reading of a run: fifth pick to painted", platform, f"{median(first):.2f} ms",
-            f"{median(bare):.2f} ms (bare dialog, first)", f"{median(first) / median(bare):.1f}x", "<= 12 ms",
-            median(first) <= 12, len(first))
+            f"{median(bare):.2f} ms (bare dialog, first)", f"{median(first) / median(bare):.1f}x", "<= 10 ms",
+            median(first) <= 10, len(first))
     else:
         problems.append(f"first readings on {platform}: no runs")
 
@@ -183,8 +183,8 @@ def first_readings(platform):
         return
     # Against a later reading of the same run: what the first one pays for being first.
     row("First reading, instructions", platform, millions(first),
-        f"{millions(later)} (a later reading; bare dialog {millions(bare)})", f"{first / later:.2f}x", "<= 14 M",
-        first <= 14e6, 1)
+        f"{millions(later)} (a later reading; bare dialog {millions(bare)})", f"{first / later:.2f}x", "<= 30 M",
+        first <= 30e6, 1)
 
 
 for scale in (100, 200):

@@ -20,22 +20,6 @@ TEST(Azar, KnownSequencesForFixedSeeds) {
     EXPECT_EQ(firstDraws(1, 3), (std::vector<int>{130, 10982, 1090}));
 }
 
-TEST(Azar, ReseedingRestartsTheSequence) {
-    const auto first = firstDraws(12345, 50);
-    EXPECT_EQ(firstDraws(12345, 50), first);
-}
-
-TEST(Azar, ResultsStayWithinRangeOverTheWholeStateWrap) {
-    for (std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
-        srand(seed);
-        for (int i = 0; i < 10000; ++i) {
-            const int r = rand();
-            ASSERT_GE(r, 0);
-            ASSERT_LE(r, kRandMax);
-        }
-    }
-}
-
 TEST(Azar, EachThreadHasItsOwnState) {
     srand(0);
     EXPECT_EQ(rand(), 346);

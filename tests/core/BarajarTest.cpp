@@ -40,6 +40,8 @@ TEST(Barajar, SeedsFromTheClockInWholeSeconds) {
         vcartas baraja;
         baraja.barajar();
         EXPECT_EQ(baraja.orden, kOrdenSemilla0);
+        baraja.barajar();
+        EXPECT_EQ(baraja.orden, kOrdenSemilla0) << "a second reading in the same second";
     }
     {
         // A 64-bit time is cut to the generator's 32-bit state: 2^32 + 1 seeds as 1.
@@ -48,15 +50,6 @@ TEST(Barajar, SeedsFromTheClockInWholeSeconds) {
         baraja.barajar();
         EXPECT_EQ(baraja.orden, kOrdenSemilla1);
     }
-}
-
-TEST(Barajar, TwoReadingsInTheSameSecondGetTheSameOrder) {
-    RelojFijo reloj([] { return std::time_t{1'700'000'000}; });
-    vcartas baraja;
-    baraja.barajar();
-    const Orden primera = baraja.orden;
-    baraja.barajar();
-    EXPECT_EQ(baraja.orden, primera);
 }
 
 TEST(Barajar, AlwaysAPermutationAndNeverDependsOnThePreviousOrder) {

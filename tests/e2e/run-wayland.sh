@@ -74,8 +74,8 @@ find_main() { main=$(window "$MAIN_TITLE") || program_exited; }
 wait_for 10 find_main
 [ -n "$main" ] || { fail "the main window did not appear on the Wayland display"; finish "no main window"; }
 read -r main_x main_y main_w main_h app_id <<<"$main"
-if [ "${main_w}x$main_h" = 627x409 ] && [ "$app_id" = "$APP_ID" ]; then
-  pass "the main window appears natively on Wayland: 627x409, app id $app_id"
+if [ "${main_w}x$main_h" = "$MAIN_SIZE" ] && [ "$app_id" = "$APP_ID" ]; then
+  pass "the main window appears natively on Wayland: $MAIN_SIZE, app id $app_id"
 else
   fail "the main window is ${main_w}x$main_h with app id $app_id"
 fi
@@ -133,10 +133,10 @@ reading=
 find_reading() { reading=$(window "$READING_TITLE"); }
 if wait_for 5 find_reading; then
   read -r _ _ reading_w reading_h _ <<<"$reading"
-  if [ "${reading_w}x$reading_h" = 622x420 ]; then
-    pass "five picks open the reading, 622x420"
+  if [ "${reading_w}x$reading_h" = "$READING_SIZE" ]; then
+    pass "five picks open the reading, $READING_SIZE"
   else
-    fail "the reading is ${reading_w}x$reading_h, expected 622x420"
+    fail "the reading is ${reading_w}x$reading_h, expected $READING_SIZE"
   fi
 else
   fail "no reading within 5 s of the fifth pick"

@@ -19,13 +19,20 @@
 readonly MAIN_TITLE='Orvelle V 1.0 © miravane.example'
 readonly READING_TITLE='Interpretación de las cartas'
 readonly BOX_TITLE='Miravane'
-readonly MAIN_SIZE=627x409 READING_SIZE=622x420
-# Where things are in the main window's client area: 40x80 cards in two rows of eleven.
-readonly CARD_W=40 CARD_H=80 CARD_X0=56 CARD_Y0=163 ROW_STEP=88
-readonly COLS=(0 48 96 144 192 240 288 336 384 432 481)
-readonly BANNER_X=313 BANNER_Y=45
 readonly APP_ID=example.miravane.miravane
 session_support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Where the designs put each control in its window's client area, "X Y WIDTH HEIGHT" by design
+# and name: ${DESIGN[Fmainform.Image2]} is the card at table position 0.
+declare -A DESIGN
+while read -r control geometry; do DESIGN[$control]=$geometry; done < <(
+  python3 "$session_support/design-geometry.py" "$session_support"/../../ui/{Fmainform,Cartas}.ui)
+readonly DESIGN
+design_size() { local x y w h; read -r x y w h <<<"${DESIGN[$1]}"; echo "${w}x$h"; }
+MAIN_SIZE=$(design_size Fmainform.TMainForm) READING_SIZE=$(design_size Cartas.TLecturaForm)
+read -r banner_x banner_y banner_w banner_h <<<"${DESIGN[Fmainform.Image1]}"
+BANNER_X=$((banner_x + banner_w / 2)) BANNER_Y=$((banner_y + banner_h / 2))
+readonly MAIN_SIZE READING_SIZE BANNER_X BANNER_Y
 
 # needs TOOL...: stops the script at once if a tool is missing.
 needs() {
@@ -134,15 +141,17 @@ finish() {
 # Cards on a screenshot of the main window; X Y is where the window's client area lies on the
 # shot (0 0 for a shot of the window itself).
 card_geometry() { # POS [X Y]
-  local pos=$1 x=${2:-0} y=${3:-0}
-  echo "${CARD_W}x${CARD_H}+$((x + CARD_X0 + COLS[pos % 11]))+$((y + CARD_Y0 + ROW_STEP * (pos / 11)))"
+  local card_x card_y card_w card_h
+  read -r card_x card_y card_w card_h <<<"${DESIGN[Fmainform.Image$(($1 + 2))]}"
+  echo "${card_w}x$card_h+$((${2:-0} + card_x))+$((${3:-0} + card_y))"
 }
 
 card_geometries() { local pos; for pos in $(seq 0 21); do card_geometry "$pos"; done; }
 
 card_centre() { # POS [X Y]
-  local pos=$1 x=${2:-0} y=${3:-0}
-  echo "$((x + CARD_X0 + COLS[pos % 11] + CARD_W / 2)) $((y + CARD_Y0 + ROW_STEP * (pos / 11) + CARD_H / 2))"
+  local w h x y
+  IFS=x+ read -r w h x y <<<"$(card_geometry "$@")"
+  echo "$((x + w / 2)) $((y + h / 2))"
 }
 
 # card_matches SHOT POS REFERENCE [X Y]: the card is exactly REFERENCE, pixel for pixel.
@@ -158,7 +167,9 @@ cards_not_matching() {
 # card_colour SHOT POS [X Y]: the mean colour inside a card's border (gold on both backs) on a
 # screenshot of the main window, as "R G B" in 0..255.
 card_colour() {
-  convert "$1[$(card_geometry "$2" "${3:-0}" "${4:-0}")]" +repage -crop "$((CARD_W - 8))x$((CARD_H - 8))+4+4" \
+  local w h
+  IFS=x+ read -r w h _ <<<"$(card_geometry "$2")"
+  convert "$1[$(card_geometry "$2" "${3:-0}" "${4:-0}")]" +repage -crop "$((w - 8))x$((h - 8))+4+4" \
     -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 

@@ -7,6 +7,7 @@
 
 #include "Cartas.h"
 #include "Controls.h"
+#include "Design.h"
 #include "Fmainform.h"
 #include "Modal.h"
 
@@ -62,7 +63,6 @@ protected:
     void expectClearTable() {
         const QImage back = testing::control<PictureBox>(form, "ImagenNoSel")->picture().image();
         for (int p = 0; p < kNumCartas; ++p) {
-            EXPECT_EQ(card(p)->size(), QSize(40, 80));
             EXPECT_EQ(card(p)->grab().toImage().convertToFormat(QImage::Format_RGB32),
                       back.convertToFormat(QImage::Format_RGB32))
                 << "position " << p << " shows the unselected back, pixel for pixel";
@@ -75,16 +75,17 @@ protected:
 
 TEST_F(CardTable, DesignOfTheTable) {
     using testing::control;
-    EXPECT_EQ(control(form, "Panel2")->geometry(), QRect(56, 16, 521, 224));
-    EXPECT_EQ(control(form, "StaticText1")->geometry(), QRect(1, 0, 520, 49));
     EXPECT_EQ(control<QLabel>(form, "StaticText1")->text(), "\nSelect 5 cards to obtain your tarot reading");
     EXPECT_FALSE(control(form, "ImagenNoSel")->isVisible());
     EXPECT_FALSE(control(form, "ImagenSel")->isVisible());
-    const int columns[] = {0, 48, 96, 144, 192, 240, 288, 336, 384, 432, 481};
     for (int p = 0; p < kNumCartas; ++p) {
         SCOPED_TRACE("position " + std::to_string(p));
-        EXPECT_EQ(card(p)->objectName(), QString("Image%1").arg(p + 2));
-        EXPECT_EQ(card(p)->geometry(), QRect(columns[p % 11], p < 11 ? 56 : 144, 40, 80));
+        // Positions run row by row, each left to right: the order a screen reader lists them in.
+        if (p % 11) {
+            EXPECT_TRUE(card(p)->y() == card(p - 1)->y() && card(p)->x() > card(p - 1)->x());
+        } else if (p) {
+            EXPECT_GT(card(p)->y(), card(p - 1)->y());
+        }
         EXPECT_EQ(card(p)->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(card(p)->focusPolicy(), Qt::NoFocus);
     }
@@ -111,8 +112,7 @@ TEST_F(CardTable, ASecondClickOnAPickedCardIsRefusedOnce) {
     EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
     EXPECT_EQ(picked(), 1);
     EXPECT_TRUE(showsSelectedBack(7));
-    EXPECT_EQ(card(7)->size(), QSize(40, 80));
-    EXPECT_EQ(card(7)->pos(), QPoint(336, 56));
+    EXPECT_EQ(card(7)->geometry(), testing::designedGeometry("Fmainform.ui").value(card(7)->objectName()));
 
     // One pick was counted, the first: four more open the reading, with card 7's first.
     pickUntilReading(std::array{1, 2, 3, 4}, [](TLecturaForm* reading) {

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "Controls.h"
+#include "Design.h"
 #include "Fmainform.h"
 #include "Modal.h"
 
@@ -41,7 +42,6 @@ protected:
 };
 
 TEST_F(MainForm, FrameIsAFixedDialogOfTheDesignSize) {
-    EXPECT_EQ(form.size(), QSize(627, 409));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -51,28 +51,21 @@ TEST_F(MainForm, FrameIsAFixedDialogOfTheDesignSize) {
     EXPECT_EQ(QApplication::applicationName(), "Miravane");
 }
 
-TEST_F(MainForm, PanelsBannerAndFooterStandWhereDesigned) {
-    EXPECT_EQ(ui("Panel1")->geometry(), QRect(0, 0, 627, 91));
-    EXPECT_EQ(ui("PanelSelCartas")->geometry(), QRect(0, 91, 627, 273));
-    EXPECT_EQ(ui("PanelTirada")->geometry(), QRect(0, 364, 627, 45));
+TEST_F(MainForm, EveryControlStandsWhereDesigned) {
+    testing::expectAsDesigned(form, "Fmainform.ui");
     EXPECT_EQ(ui("Panel1")->frameShadow(), QFrame::Raised);
     EXPECT_EQ(ui("PanelSelCartas")->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(ui("PanelTirada")->frameShadow(), QFrame::Raised);
     for (const QFrame* panel : {ui("Panel1"), ui("PanelSelCartas"), ui("PanelTirada")}) EXPECT_EQ(panel->frameWidth(), 1);
 
-    EXPECT_EQ(banner()->geometry(), QRect(1, 1, 625, 89));
     EXPECT_EQ(banner()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(banner()->toolTip(), "Visita nuestra web");
 
     EXPECT_EQ(label("Label1")->text(), QString::fromUtf8("\xC2\xA9 miravane.example.  Visit our site."));
-    EXPECT_EQ(label("Label1")->pos(), QPoint(16, 16));
     EXPECT_EQ(label("Label2")->text(), "Freeware - share it with your friends");
-    EXPECT_EQ(label("Label2")->geometry().right(), 452 + 166 - 1) << "right-aligned, keeps its right edge";
-    EXPECT_EQ(label("Label2")->y(), 16);
     for (const QLabel* footer : {label("Label1"), label("Label2")}) {
-        EXPECT_EQ(footer->height(), 13);
         EXPECT_GE(footer->width(), footer->fontMetrics().horizontalAdvance(footer->text())) << "the whole text shows";
-        EXPECT_LE(footer->geometry().right(), 625) << "inside the footer";
+        EXPECT_LE(footer->geometry().right(), ui("PanelTirada")->contentsRect().right()) << "inside the footer";
     }
 }
 
@@ -106,10 +99,10 @@ TEST_F(MainForm, BannerIsCentredUnscaledAndCutOnBothSides) {
     const QImage drawn = ui("Panel1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = banner()->pos();
     for (int y = 0; y < 88; y += 29)
-        for (int x = 0; x < 625; ++x)
+        for (int x = 0; x < banner()->width(); ++x)
             ASSERT_EQ(drawn.pixel(origin.x() + x, origin.y() + y), art.pixel(x + 62, y)) << x << "," << y;
     const QColor panel = ui("Panel1")->palette().color(QPalette::Window);
-    for (int x = 0; x < 625; x += 13) ASSERT_EQ(drawn.pixelColor(origin.x() + x, origin.y() + 88), panel);
+    for (int x = 0; x < banner()->width(); x += 13) ASSERT_EQ(drawn.pixelColor(origin.x() + x, origin.y() + 88), panel);
 }
 
 TEST_F(MainForm, ClickingTheBannerAsksTheDesktopToOpenTheMakersPage) {
