@@ -14,9 +14,9 @@
 namespace miravane {
 namespace {
 
-// Window managers that answer a frame-extents request do so within a millisecond or two, and
-// within tens on a loaded machine; one that has not answered by then is not waited for.
-constexpr std::chrono::milliseconds kFrameAnswerPatience{50};
+// Window managers that answer a frame-extents request do so within a millisecond or two; one
+// that has not answered by then is not waited for (and the window is moved once framed).
+constexpr std::chrono::milliseconds kFrameAnswerPatience{25};
 // How long after showing, at most, a window is moved into place once its frame is known.
 constexpr std::chrono::seconds kPlacingDeadline{3};
 
@@ -32,8 +32,8 @@ void placeOuterBeforeMapping(QWidget* window, QPoint outerTopLeft) {
     handle->setFramePosition(outerTopLeft);
 }
 
-// The program's windows all ask for the same frame, so the owner's is the best guess for a
-// window whose window manager did not say.
+// The program's windows all ask for the same frame, so the owner's is the frame a later window
+// will get; none while the owner is not framed.
 QMargins ownersFrame(const QWidget* window) {
     const QWidget* owner = window->parentWidget();
     const QWindow* handle = owner ? owner->window()->windowHandle() : nullptr;
@@ -86,10 +86,11 @@ void FirstShowPlacement::onShow(QWidget* window) {
     if (placed_ || !window->windowHandle()) return;
     placed_ = true;
     requestFixedDialogFrame(window);
-    const FrameAnswer answer = askFrameBeforeMapping(window, kFrameAnswerPatience);
-    const QMargins frame = answer.frame    ? *answer.frame
-                           : answer.windowManager ? ownersFrame(window)
-                                                  : window->windowHandle()->frameMargins();
+    // A later window goes by its owner's frame, and waits for no answer.
+    const QMargins owners = ownersFrame(window);
+    const FrameAnswer answer = owners.isNull() ? askFrameBeforeMapping(window, kFrameAnswerPatience)
+                                               : FrameAnswer{true, owners};
+    const QMargins frame = answer.frame.value_or(window->windowHandle()->frameMargins());
     placeOuterBeforeMapping(window, where_(window->size().grownBy(frame)));
     if (answer.windowManager) new MoveOnceFramed(window, where_);
 }

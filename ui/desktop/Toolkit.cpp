@@ -1,17 +1,14 @@
+#include "Toolkit.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <utility>
-#include <vector>
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QString>
-#include <QtGlobal>
 
 #include "SessionBus.h"
 #include "TextEncoding.h"
-#include "Toolkit.h"
 
 #if MIRAVANE_XCB
 #include <xcb/xcb.h>
@@ -20,62 +17,27 @@
 namespace miravane {
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
+QtMessageHandler toolkitsOwnHandler = nullptr;
 
-std::vector<HeldMessage>* held = nullptr;
-
-void writeHeldMessages() {
-    for (const HeldMessage& message : *held)
-        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-                          message.text);
-}
-
-// A fatal message here means the toolkit cannot start, and would abort the process (a core
-// dump) once it has said so: its own words say why (which platform plugin is missing, which
-// there are), and the program ends.
-void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg) {
-        held->push_back({type, QByteArray(context.category ? context.category : ""), text});
-        return;
-    }
-    qInstallMessageHandler(nullptr);
-    writeHeldMessages();
+// A fatal message while starting means the toolkit cannot start (its words say why: which
+// platform plugin is missing, and which there are), and it would abort the process with a core
+// dump once it had said so; the program ends instead. Every other message goes out as it would.
+void endOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) return toolkitsOwnHandler(type, context, text);
     std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
     std::_Exit(kCannotStartExitCode);
 }
 
-// While it lives, the toolkit's messages are held back; when it goes, they go out as they
-// would have.
-class HeldToolkitMessages {
-public:
-    HeldToolkitMessages() {
-        held = new std::vector<HeldMessage>;
-        qInstallMessageHandler(holdOrEnd);
-    }
-    ~HeldToolkitMessages() {
-        qInstallMessageHandler(nullptr);
-        const std::unique_ptr<std::vector<HeldMessage>> messages(held);
-        writeHeldMessages();
-        held = nullptr;
-    }
-    HeldToolkitMessages(const HeldToolkitMessages&) = delete;
-    HeldToolkitMessages& operator=(const HeldToolkitMessages&) = delete;
-};
-
-std::string describe(const char* variable, const char* unsetMeaning) {
+std::string describe(const char* variable) {
     const char* value = std::getenv(variable);
-    if (!value || !*value) return std::string(variable) + " " + unsetMeaning;
+    if (!value || !*value) return std::string(variable) + " is not set";
     return std::string(variable) + "=\"" + value + "\"";
 }
 
-// Whether the toolkit is to show the windows on a display (X11 or Wayland), as it does unless
-// QT_QPA_PLATFORM names another platform, and finds none to open. Told before the toolkit
-// starts, which would otherwise say so in words of its own that change between versions.
+// Whether the windows are to go on a display (X11 or Wayland), as they do unless
+// QT_QPA_PLATFORM names another platform, and there is none to open: told before the toolkit
+// starts, which would say so in words of its own that change between versions.
 bool noDisplayToOpen() {
 #if MIRAVANE_XCB
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -93,8 +55,8 @@ bool noDisplayToOpen() {
 }  // namespace
 
 std::string noDisplayMessage() {
-    std::string line = "miravane: no display to show the window on: none could be opened (" +
-                       describe("DISPLAY", "is not set") + ", " + describe("WAYLAND_DISPLAY", "is not set");
+    std::string line = "miravane: no display to show the window on: none could be opened (" + describe("DISPLAY") +
+                       ", " + describe("WAYLAND_DISPLAY");
     if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
         line += std::string(", QT_QPA_PLATFORM=\"") + platform + "\"";
     return line + ")";
@@ -106,8 +68,9 @@ void startToolkit(const std::function<void()>& makeApplication) {
         std::exit(kCannotStartExitCode);
     }
     const NoAutolaunchedSessionBus bus;
-    const HeldToolkitMessages heldWhileStarting;
+    toolkitsOwnHandler = qInstallMessageHandler(endOnFatal);
     makeApplication();
+    qInstallMessageHandler(toolkitsOwnHandler);
     preferUtf8Characters();
     // The toolkit's D-Bus users connect when first needed: the accessibility bridge when first
     // asked whether a screen reader listens. It is asked now, while the process names the bus it

@@ -8,8 +8,7 @@ namespace miravane {
 // Starts the toolkit: `makeApplication` makes the application object. While it starts, the
 // process is made ready for it (no session bus is autolaunched where the desktop gives none,
 // characters are handled as UTF-8 in any locale); the programs the program starts later get
-// the environment it was given. What the toolkit says while it starts is written once it is up.
-// Where it cannot start, the program ends here with exit code kCannotStartExitCode: with one
+// the environment it was given. Where it cannot start, the program ends here with exit code kCannotStartExitCode: with one
 // line naming the display when there is none to open, found before the toolkit is started,
 // otherwise with the toolkit's own reason (a platform plugin that is missing, and those there
 // are).
