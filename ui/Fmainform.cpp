@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "AccessibilityBus.h"
 #include "Accessibility.h"
 #include "AppInfo.h"
 #include "Cartas.h"
@@ -69,7 +70,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::Image1Click() {
     // Whether a browser opened is not ours to report: a failure changes nothing and shows nothing.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPage)));
+    startInGivenEnvironment([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPage))); });
 }
 
 void TMainForm::Image2Click() { elegir(sender()); }

@@ -24,20 +24,26 @@ needs dbus-daemon
 
 start_xvfb || exit 1
 program_environment
-# A session bus of our own, on which the accessibility bus is started when first asked for, where
-# a desktop session has it and libdbus looks when no address is given: $XDG_RUNTIME_DIR/bus. No
-# address is given; the program and the screen reader's side both find it there.
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$tmp/bus.log" 2>&1 &
+# A session bus of our own where a desktop session has it and libdbus looks when no address is
+# given: $XDG_RUNTIME_DIR/bus. No address is given; the program and the screen reader's side both
+# find it there. The accessibility bus is up before the program, as on a desktop that starts it at
+# login; its launcher is not given the display, so that it leaves no address on the root window
+# (as on Wayland) and the program has the session bus alone to learn of it.
+env -u DISPLAY dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$tmp/bus.log" 2>&1 &
 track_process $!
 bus_ready() { [ -S "$XDG_RUNTIME_DIR/bus" ]; }
 wait_for 5 bus_ready || { echo "the session bus did not start"; exit 1; }
 unset DBUS_SESSION_BUS_ADDRESS
-# Without a screen reader running, Qt leaves its accessibility off unless told otherwise.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+a11y_bus() {  # a11y_bus METHOD ARGS...: a call to the accessibility bus's launcher
+  dbus-send --bus="unix:path=$XDG_RUNTIME_DIR/bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null
+}
+a11y_bus org.a11y.Bus.GetAddress || { echo "the accessibility bus did not start"; exit 1; }
 
 start_program "$prog"
 wait_for 15 find_window "$MAIN_TITLE" >/dev/null || { echo "the main window did not open"; exit 1; }
 main_win=$(find_window "$MAIN_TITLE")
+# A screen reader starts, and says that it listens as Orca does.
+a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true
 
 # The tree as it is now, in $tmp/tree (hidden objects too in $tmp/tree-all); press does an
 # object's action as a screen reader does. Debian's own python, where python3-pyatspi lives,
