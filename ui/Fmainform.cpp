@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "AccessibilityBus.h"
 #include "Accessibility.h"
+#include "Announcement.h"
 #include "AppInfo.h"
 #include "Cartas.h"
 #include "Exactly.h"
@@ -25,6 +27,13 @@ QString cardAccessibleName(int posicion, bool elegida) {
         .arg(posicion + 1)
         .arg(kNumCartas)
         .arg(elegida ? QStringLiteral("picked") : QStringLiteral("face down"));
+}
+
+// What a screen reader says as a card is picked: which, and how many picks are left before the
+// reading opens, such as "Card 7 of 22, picked; 3 to go".
+QString pickAnnouncement(int posicion, int restantes) {
+    const QString left = restantes > 0 ? QStringLiteral("%1 to go").arg(restantes) : QStringLiteral("none to go");
+    return cardAccessibleName(posicion, true) + QStringLiteral("; ") + left;
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::Image1Click() {
     // Whether a browser opened is not ours to report: a failure changes nothing and shows nothing.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPage)));
+    startInGivenEnvironment([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPage))); });
 }
 
 void TMainForm::Image2Click() { elegir(sender()); }
@@ -85,6 +94,7 @@ void TMainForm::elegir(QObject* sender) {
     nameCard(static_cast<int>(p));
     cartas_.elegidas[numElegidas_] = static_cast<std::int32_t>(p);
     ++numElegidas_;
+    announce(this, pickAnnouncement(static_cast<int>(p), kNumElegidas - numElegidas_));
 
     if (numElegidas_ == kNumElegidas) MostrarLectura();
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "AccessibilityBus.h"
 #include "Application.h"
 #include "Bitmap16.h"
 #include "Toolkit.h"
@@ -20,6 +21,7 @@ int runProgram(const char* programPath, const MainFormFactory& makeForm) {
     int argc = 1;
     char* argv[] = {const_cast<char*>(programPath), nullptr};
     std::optional<Application> application;
+    presentOnAccessibilityBusAlways();
     startToolkit([&] { application.emplace(argc, argv); });
     Application& app = *application;
     try {

@@ -6,9 +6,16 @@ one with the state "hidden"). STATES are those of selection and focus, RELATIONS
 or "labelled-by:NAME", TEXT "-" for an object without the Text interface; "\\n" for a line break.
 
   atspi-tree.py [--all] APPLICATION-NAME
-  atspi-tree.py --press NAME APPLICATION-NAME    the first action of the showing object so named
+  atspi-tree.py --press NAME APPLICATION-NAME    the first action of the showing object so named,
+                                                 printing how many milliseconds it took
+  atspi-tree.py --text NAME START END APPLICATION-NAME
+                                                 the text from START to END of the showing object so named
+  atspi-tree.py --events APPLICATION-NAME        "listening", then one line per event heard, as it comes:
+                                                 "selected<TAB>NAME<TAB>0|1" as an object's selected state
+                                                 changes, "notification<TAB>NAME" as a notification shows
 """
 import sys
+import time
 
 import pyatspi
 
@@ -43,10 +50,31 @@ def walk(node, out, everything, depth=0):
         walk(child, out, everything, depth + 1)
 
 
+def listen(application):
+    def heard(event):
+        try:
+            if event.host_application.name != application:
+                return
+            event.source.clearCache()  # its name as it is now, as a screen reader reads it
+            if event.type.startswith("object:state-changed:selected"):
+                print(f"selected\t{event.source.name}\t{event.detail1}", flush=True)
+            elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                print(f"notification\t{event.source.name}", flush=True)
+        except Exception as error:  # an object gone before it was read is worth a line too
+            print(f"unreadable\t{event.type}\t{error}", flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:selected", "object:state-changed:showing")
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--events":
+        return listen(argv[2])
     press = argv[2] if len(argv) == 4 and argv[1] == "--press" else None
+    text = argv[2:5] if len(argv) == 6 and argv[1] == "--text" else None
     everything = len(argv) == 3 and argv[1] == "--all"
-    if len(argv) != 2 and not press and not everything:
+    if len(argv) != 2 and not press and not text and not everything:
         sys.exit(__doc__)
     objects = []
     for app in pyatspi.Registry.getDesktop(0):
@@ -54,10 +82,20 @@ def main(argv):
             walk(app, objects, everything)
     if not objects:
         sys.exit(f"no application {argv[-1]!r} on the accessibility bus")
-    if press is None:
-        print("\n".join(text for _, text in objects))
-    elif not any(node.queryAction().doAction(0) for node, _ in objects if node.name == press):
-        sys.exit(f"nothing showing named {press!r} took its action")
+    if text:
+        name, start, end = text
+        texts = [node.queryText().getText(int(start), int(end)) for node, _ in objects if node.name == name]
+        if not texts:
+            sys.exit(f"nothing showing named {name!r}")
+        print(texts[0])
+    elif press is None:
+        print("\n".join(line for _, line in objects))
+    else:
+        targets = [node for node, _ in objects if node.name == press]
+        started = time.monotonic()
+        if not any(node.queryAction().doAction(0) for node in targets):
+            sys.exit(f"nothing showing named {press!r} took its action")
+        print(round((time.monotonic() - started) * 1000))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <QAccessible>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +22,51 @@ using testing::readingSlot;
 
 const QString kRechazo =
     "I don't like to give this result, you know, this is a game, and you get a bad hand. Forget it.";
+
+// The lines a screen reader is told a label's text lies in, in the label's coordinates: each
+// line's characters, blanks aside, with a pixel to spare on every side for antialiasing.
+std::vector<QRect> accessibleLines(QLabel* label) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+    std::vector<QRect> lines;
+    if (!text) return lines;
+    const QPoint origin = label->mapToGlobal(QPoint(0, 0));
+    for (int start = 0, end = 0; start < text->characterCount(); start = end) {
+        text->textAtOffset(start, QAccessible::LineBoundary, &start, &end);
+        if (end <= start) break;
+        QRect line;
+        for (int i = start; i < end; ++i)
+            if (!label->text().at(i).isSpace()) line |= text->characterRect(i).translated(-origin);
+        if (!line.isEmpty()) lines.push_back(line.adjusted(-1, -1, 1, 1));
+    }
+    return lines;
+}
+
+// Whether the lines a screen reader is told of are those the label draws: every pixel of its
+// text (inside its frame) lies in one of them, and each holds some.
+::testing::AssertionResult drawnInItsAccessibleLines(QLabel* label) {
+    const std::vector<QRect> lines = accessibleLines(label);
+    const QImage drawn = label->grab(label->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint inside = label->contentsRect().topLeft();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) ++counts[drawn.pixel(x, y)];
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    std::vector<int> inked(lines.size());
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) == ground) continue;
+            const QPoint at = inside + QPoint(x, y);
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QRect& r) { return r.contains(at); });
+            if (line == lines.end())
+                return ::testing::AssertionFailure() << "drawn outside every line at " << at.x() << "," << at.y();
+            ++inked[static_cast<std::size_t>(line - lines.begin())];
+        }
+    }
+    const auto empty = std::find(inked.begin(), inked.end(), 0);
+    if (empty != inked.end()) return ::testing::AssertionFailure() << "line " << empty - inked.begin() << " is not drawn";
+    return ::testing::AssertionSuccess();
+}
 
 class Lectura : public ::testing::Test {
 protected:
@@ -131,6 +179,9 @@ TEST_F(Lectura, DesignOfTheWindow) {
         EXPECT_TRUE(slot.meaning->wordWrap());
     }
     for (int card = 0; card < kNumCartas; ++card) EXPECT_FALSE(testing::storedFace(*reading, card).isVisible());
+    // A screen reader reads each text by the lines the window draws it in.
+    for (QLabel* label : reading->findChildren<QLabel*>())
+        EXPECT_TRUE(drawnInItsAccessibleLines(label)) << label->objectName().toStdString();
 }
 
 TEST_F(Lectura, ScrollsOverTheWholeReadingAndOpensOnTheFirstSlot) {

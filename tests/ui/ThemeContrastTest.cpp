@@ -17,9 +17,8 @@
 namespace miravane {
 namespace {
 
-// Every text of both windows and the message box must read at 4.5:1 or better (the web
-// accessibility guidelines' level for body text) in each of these palettes.
-constexpr double kLeastContrast = 4.5;
+// Every text of both windows and the message box must read at kReadableContrast or better in
+// each of these palettes.
 
 struct Theme {
     const char* name;
@@ -35,6 +34,18 @@ QPalette paletteOf(std::initializer_list<std::pair<QPalette::ColorRole, const ch
     return palette;
 }
 
+// A qt6ct colour scheme as its file lists it: every role's colour in the order of the roles, for
+// an active window and for an inactive one.
+QPalette qt6ctScheme(const char* active, const char* inactive) {
+    QPalette palette;
+    for (const auto& [group, colours] : {std::pair{QPalette::All, active}, std::pair{QPalette::Inactive, inactive}}) {
+        const QStringList names = QString::fromLatin1(colours).split(QLatin1String(", "));
+        for (int role = 0; role < names.size(); ++role)
+            palette.setColor(group, static_cast<QPalette::ColorRole>(role), QColor(names[role]));
+    }
+    return palette;
+}
+
 std::vector<Theme> themes() {
     using P = QPalette;
     return {
@@ -46,12 +57,37 @@ std::vector<Theme> themes() {
                                     {P::Light, "#4b4b4b"}, {P::Midlight, "#2a2a2a"}, {P::Dark, "#212121"},
                                     {P::Mid, "#262626"}, {P::Shadow, "#191919"}, {P::ToolTipBase, "#ffffdc"},
                                     {P::ToolTipText, "#000000"}, {P::BrightText, "#4b4b4b"}})},
-        // qt6ct's "darker" colour scheme, as shipped.
-        {"qt6ct darker", paletteOf({{P::WindowText, "#ffffff"}, {P::Button, "#424245"}, {P::Light, "#979797"},
-                                    {P::Midlight, "#5e5c5b"}, {P::Dark, "#302f2e"}, {P::Mid, "#4a4947"},
-                                    {P::Text, "#ffffff"}, {P::BrightText, "#ffffff"}, {P::ButtonText, "#ffffff"},
-                                    {P::Base, "#3d3d3d"}, {P::Window, "#222020"}, {P::Shadow, "#e7e4e0"},
-                                    {P::ToolTipBase, "#3f3f36"}, {P::ToolTipText, "#ffffff"}})},
+        // qt6ct's colour schemes as shipped: "darker", and three that pair a background with a
+        // text colour close to it (tooltip text on the tooltip base in "sand" and "airy", button
+        // text on the light shades in "waves").
+        {"qt6ct darker",
+         qt6ctScheme("#ffffffff, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffffffff, #ffffffff, #ffffffff, "
+                     "#ff3d3d3d, #ff222020, #ffe7e4e0, #ff12608a, #fff9f9f9, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff3f3f36, #ffffffff, #80ffffff",
+                     "#ffffffff, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffffffff, #ffffffff, #ffffffff, "
+                     "#ff3d3d3d, #ff222020, #ffe7e4e0, #ff12608a, #fff9f9f9, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff3f3f36, #ffffffff, #80ffffff")},
+        {"qt6ct sand",
+         qt6ctScheme("#ff000000, #ffffffdc, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ff000000, #ff000000, #ff000000, "
+                     "#ffffffdc, #ffffffdc, #ffe7e4e0, #ff5f5b5d, #fff9f9f9, #ff0986d3, #ffa70b06, #ffffffdc, #ff000000, "
+                     "#ff3f3f36, #ff000000, #80000000",
+                     "#ff000000, #ffffffdc, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ff000000, #ff000000, #ff000000, "
+                     "#ffffffdc, #ffffffdc, #ffe7e4e0, #ff5f5b5d, #fff9f9f9, #ff0986d3, #ffa70b06, #ffffffdc, #ff000000, "
+                     "#ff3f3f36, #ff000000, #80000000")},
+        {"qt6ct airy",
+         qt6ctScheme("#ff000000, #ffdcdcdc, #ffdcdcdc, #ff5e5c5b, #ff646464, #ffe1e1e1, #ff000000, #ff0a0a0a, #ff0a0a0a, "
+                     "#ffc8c8c8, #ffffffff, #ffe7e4e0, #ff0986d3, #ff0a0a0a, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff646464, #ff050505, #80000000",
+                     "#ff323232, #ffb4b4b4, #ffdcdcdc, #ff5e5c5b, #ff646464, #ffe1e1e1, #ff323232, #ff323232, #ff323232, "
+                     "#ff969696, #ffc8c8c8, #ffe7e4e0, #ff0986d3, #ff323232, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff646464, #ff323232, #80000000")},
+        {"qt6ct waves",
+         qt6ctScheme("#ffb0b0b0, #ff010b2c, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffb0b0b0, #ffb0b0b0, #ffb0b0b0, "
+                     "#ff010b2c, #ff010b2c, #ffb0b0b0, #ff302f2e, #ffb0b0b0, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff0a0a0a, #ffffffff, #80b0b0b0",
+                     "#ffb0b0b0, #ff010b2c, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffb0b0b0, #ffb0b0b0, #ffb0b0b0, "
+                     "#ff010b2c, #ff010b2c, #ffb0b0b0, #ff302f2e, #ffb0b0b0, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                     "#ff0a0a0a, #ffffffff, #80b0b0b0")},
         // A dark window and light views, as some themes pair them: text on the base is no
         // longer the window's text colour.
         {"dark window, light view", paletteOf({{P::Window, "#2d2d2d"}, {P::WindowText, "#eeeeee"}, {P::Base, "#ffffff"},
@@ -139,7 +175,7 @@ TEST_F(ThemeContrast, EveryTextReadsWellInLightAndDarkThemes) {
             const auto measured = measure(theme.palette, whileOpen);
             EXPECT_GE(measured.size(), 3u + 16u + 2u) << "both windows and the message box were measured";
             for (const auto& [text, ratio] : measured) {
-                EXPECT_GE(ratio, kLeastContrast) << text.toStdString();
+                EXPECT_GE(ratio, kReadableContrast) << text.toStdString();
                 if (printTable) std::printf("%s\t%d\t%s\t%.2f\n", theme.name, whileOpen, qPrintable(text), ratio);
             }
         }

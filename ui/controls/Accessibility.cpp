@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "AccessibleText.h"
+#include "Announcement.h"
 #include "Form.h"
 #include "PictureBox.h"
 
@@ -111,6 +112,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new Picture(static_cast<PictureBox*>(widget));
     if (className == QLatin1String("QLabel")) return accessibleLabelText(static_cast<QLabel*>(widget));
+    if (QAccessibleInterface* announcement = accessibleAnnouncement(widget)) return announcement;
     if (className == QLatin1String("QDialog")) return new Container(widget, QAccessible::Dialog);
     if (className == QLatin1String("QFrame") && !widget->isWindow())
         return new Container(widget, QAccessible::Grouping);

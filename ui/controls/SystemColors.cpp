@@ -24,27 +24,6 @@ QPalette::ColorRole paletteRole(SystemColor::Name color) {
     return QPalette::Window;
 }
 
-QPalette::ColorRole textRoleOn(QPalette::ColorRole background, const QPalette& palette) {
-    switch (background) {
-    case QPalette::ToolTipBase:
-        return QPalette::ToolTipText;
-    case QPalette::Base:
-    case QPalette::AlternateBase:
-        return QPalette::Text;
-    case QPalette::Button:
-        return QPalette::ButtonText;
-    case QPalette::Light:
-    case QPalette::Midlight: {
-        const QColor ground = palette.color(background);
-        const double paired = contrastRatio(palette.color(QPalette::ButtonText), ground);
-        return contrastRatio(palette.color(QPalette::Window), ground) > paired ? QPalette::Window
-                                                                                : QPalette::ButtonText;
-    }
-    default:
-        return QPalette::WindowText;
-    }
-}
-
 namespace {
 
 double relativeLuminance(const QColor& colour) {
@@ -55,7 +34,44 @@ double relativeLuminance(const QColor& colour) {
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
+// The roles a text may be drawn in, those made for text first: the palette's text colours, and
+// the colours it puts behind text, which a theme may make the only ones that read on another.
+constexpr QPalette::ColorRole kTextCandidates[] = {
+    QPalette::WindowText, QPalette::Text,  QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText,
+    QPalette::HighlightedText, QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
+    QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::ToolTipBase, QPalette::AlternateBase};
+
+QPalette::ColorRole pairedTextRole(QPalette::ColorRole background) {
+    switch (background) {
+    case QPalette::ToolTipBase: return QPalette::ToolTipText;
+    case QPalette::Base:
+    case QPalette::AlternateBase: return QPalette::Text;
+    case QPalette::Button:
+    case QPalette::Light:
+    case QPalette::Midlight: return QPalette::ButtonText;
+    default: return QPalette::WindowText;
+    }
+}
+
+// How well a text in one role reads on another: the worse of an active window and an inactive
+// one (the main window is inactive while the reading is open), whose colours a theme may set apart.
+double readability(QPalette::ColorRole text, QPalette::ColorRole background, const QPalette& palette) {
+    double worst = 21;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        worst = std::min(worst, contrastRatio(palette.color(group, text), palette.color(group, background)));
+    return worst;
+}
+
 }  // namespace
+
+QPalette::ColorRole textRoleOn(QPalette::ColorRole background, const QPalette& palette) {
+    const QPalette::ColorRole paired = pairedTextRole(background);
+    if (readability(paired, background, palette) >= kReadableContrast) return paired;
+    return *std::max_element(std::begin(kTextCandidates), std::end(kTextCandidates),
+                             [&](QPalette::ColorRole a, QPalette::ColorRole b) {
+                                 return readability(a, background, palette) < readability(b, background, palette);
+                             });
+}
 
 double contrastRatio(const QColor& a, const QColor& b) {
     const double la = relativeLuminance(a), lb = relativeLuminance(b);
