@@ -110,9 +110,10 @@ private:
 
 }  // namespace
 
-FrameAnswer askFrameBeforeMapping(QWidget* window, std::chrono::milliseconds patience) {
+FrameAnswer askFrameBeforeMapping(QWidget* window, QMargins known, std::chrono::milliseconds patience) {
     const auto x = x11::windowOf(window);
     if (!x || !x11::windowManagerRuns(*x)) return {};
+    if (!known.isNull()) return {true, known};
     if (!x11::windowManagerSupports(*x, x11::atom(x->connection, "_NET_REQUEST_FRAME_EXTENTS"))) return {true, {}};
     const Connection own(xcb_connect(nullptr, nullptr), &xcb_disconnect);
     if (xcb_connection_has_error(own.get())) return {true, {}};
@@ -144,7 +145,7 @@ QObject* watchFraming(QWidget* window, std::function<void()> changed) {
 
 namespace miravane {
 
-FrameAnswer askFrameBeforeMapping(QWidget*, std::chrono::milliseconds) { return {}; }
+FrameAnswer askFrameBeforeMapping(QWidget*, QMargins, std::chrono::milliseconds) { return {}; }
 
 std::optional<Framed> framedNow(QWidget*) { return std::nullopt; }
 

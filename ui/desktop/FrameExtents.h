@@ -16,15 +16,16 @@ namespace miravane {
 // (_NET_FRAME_EXTENTS), in the window's own pixels. Elsewhere there is nothing to ask: Windows
 // and macOS know their frames, Wayland compositors place windows themselves, and these say so.
 
-// Whether a window manager will frame the window, not yet mapped, and the frame it announces
-// for it when asked (_NET_REQUEST_FRAME_EXTENTS), if it answers within `patience`. The wait
+// Whether a window manager will frame the window, not yet mapped, and the frame it will draw:
+// `known` where that is not null (a later window gets its owner's frame), else the one it
+// announces when asked (_NET_REQUEST_FRAME_EXTENTS), if it answers within `patience`. The wait
 // blocks on a connection of the program's own, so the toolkit's events are neither read nor
 // held back meanwhile.
 struct FrameAnswer {
     bool windowManager = false;
     std::optional<QMargins> frame;
 };
-FrameAnswer askFrameBeforeMapping(QWidget* window, std::chrono::milliseconds patience);
+FrameAnswer askFrameBeforeMapping(QWidget* window, QMargins known, std::chrono::milliseconds patience);
 
 // A mapped window's frame as the window manager announced it, and where the frame's top-left
 // corner is on the screen, as the X server has them now; none before the frame is announced.

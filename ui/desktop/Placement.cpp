@@ -33,7 +33,7 @@ void placeOuterBeforeMapping(QWidget* window, QPoint outerTopLeft) {
 }
 
 // The program's windows all ask for the same frame, so the owner's is the frame a later window
-// will get; none while the owner is not framed.
+// will get; none while the owner is not framed (or off X11, where nothing is asked).
 QMargins ownersFrame(const QWidget* window) {
     const QWidget* owner = window->parentWidget();
     const QWindow* handle = owner ? owner->window()->windowHandle() : nullptr;
@@ -47,8 +47,11 @@ class MoveOnceFramed : public QObject {
 public:
     MoveOnceFramed(QWidget* window, FirstShowPlacement::Where where) : QObject(window), where_(std::move(where)) {
         QObject* watch = watchFraming(window, [this, window] { placeIfFramed(window); });
-        if (watch) watch->setParent(this);  // goes with this, and with it every call still queued
-        else deleteLater();
+        if (!watch) {
+            deleteLater();
+            return;
+        }
+        watch->setParent(this);  // goes with this, and with it every call still queued
         QTimer::singleShot(kPlacingDeadline, this, &QObject::deleteLater);
     }
 
@@ -86,10 +89,7 @@ void FirstShowPlacement::onShow(QWidget* window) {
     if (placed_ || !window->windowHandle()) return;
     placed_ = true;
     requestFixedDialogFrame(window);
-    // A later window goes by its owner's frame, and waits for no answer.
-    const QMargins owners = ownersFrame(window);
-    const FrameAnswer answer = owners.isNull() ? askFrameBeforeMapping(window, kFrameAnswerPatience)
-                                               : FrameAnswer{true, owners};
+    const FrameAnswer answer = askFrameBeforeMapping(window, ownersFrame(window), kFrameAnswerPatience);
     const QMargins frame = answer.frame.value_or(window->windowHandle()->frameMargins());
     placeOuterBeforeMapping(window, where_(window->size().grownBy(frame)));
     if (answer.windowManager) new MoveOnceFramed(window, where_);
